@@ -1,0 +1,2 @@
+// The least that this toolchain makes of a DLL.
+extern "C" __declspec(dllexport) void Nothing() {}
