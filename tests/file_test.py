@@ -140,14 +140,33 @@ class TypeLibraryFile(unittest.TestCase):
         )
         self.assertEqual(len(self.segment(1)), 4 * 12)  # four imported types
 
-    def test_last_parameters_and_help_contexts(self):
-        found, offset = [], struct.unpack_from("<i", self.segment(0), 4)[0] + 4
+    def functions(self):
+        offset = struct.unpack_from("<i", self.segment(0), 4)[0] + 4
         for _ in range(9):
-            size, count = struct.unpack_from("<H18xH", self.data, offset)
-            help_context = struct.unpack_from("<I", self.data, offset + 24)[0] if size > 24 + 12 * count else 0
+            (size,) = struct.unpack_from("<H", self.data, offset)
+            yield self.data[offset : offset + size]
             offset += size
+
+    def test_the_words_that_only_windows_may_read(self):
+        """The values are those that an IDL compiler (widl) writes for the same members."""
+        self.assertEqual(
+            list(struct.iter_unpack("<B7x2I72xI8x", self.segment(0))),
+            [(0x34, 0x5800, 0x278, 0x00070002), (0x25, 0, 0xFFFFFFFF, 0)],
+        )
+        self.assertEqual(
+            [struct.unpack_from("<I", function, 16)[0] for function in self.functions()],
+            [0x14411, 0x00421, 0x34411, 0x20441, 0x54411, 0x40441, 0x60409, 0x70409, 0x84409],
+        )
+        names = self.segment(7)
+        self.assertEqual(names[names.index(b"Show") - 12 :][:4], u32(0))
+
+    def test_last_parameters_and_help_contexts(self):
+        found = []
+        for function in self.functions():
+            (count,) = struct.unpack_from("<H", function, 20)
+            help_context = struct.unpack_from("<I", function, 24)[0] if len(function) > 24 + 12 * count else 0
             if count:
-                described, name, _ = struct.unpack_from("<3i", self.data, offset - 12)
+                described, name, _ = struct.unpack("<3i", function[-12:])
                 found.append((self.type_of(described), name != -1, help_context))
         root, source, entry = ("0002E100", "VB6EXT.OLB"), ("0002E197", "VB6EXT.OLB"), ("000C0308", "MSO.DLL")
         self.assertEqual(

@@ -50,7 +50,6 @@ public:
     ByteWriter& U8(uint8_t number) { return Value(number); }
     ByteWriter& U16(uint16_t number) { return Value(number); }
     ByteWriter& U32(uint32_t number) { return Value(number); }
-    ByteWriter& U64(uint64_t number) { return Value(number); }
     ByteWriter& TerminatedText(std::string_view text) { return Append(text).U8(0); }
 
     // Any run of single bytes.

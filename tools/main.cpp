@@ -1,5 +1,6 @@
 // Writes everything that the DLL stores into the current folder.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "server/registration_data.h"
@@ -9,10 +10,15 @@
 namespace folvane {
 namespace {
 
-void Save(const char* file, const Buffer& bytes) {
+Buffer Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Save(const std::filesystem::path& file, const Buffer& bytes) {
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), bytes.size()).flush();
-    if (!out) throw std::runtime_error(std::string("cannot write ") + file);
+    if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
 void WriteStoredData() {
@@ -26,7 +32,10 @@ void WriteStoredData() {
     Save("server_registration.bin", WriteServerRegistration(ServerRegistrationData(addIn)));
     Save("designer_instance_data.bin", WriteRecord(DesignerInstanceData()));
     Save("iid_connect.bin", ByteWriter().U32(sizeof(IID)).Value(__uuidof(_Connect)).Take());
-    WriteTypeLibrary(L"vesk.tlb");
+
+    const std::filesystem::path library = "vesk.tlb";
+    SaveTypeLibrary(library.c_str());
+    Save(library, CompleteTypeLibrary(Load(library)));
 }
 
 }  // namespace

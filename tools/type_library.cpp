@@ -117,7 +117,7 @@ void AddOperation(ICreateTypeInfo& type, UINT index, const DescribedOperation& o
 
 }  // namespace
 
-void WriteTypeLibrary(const wchar_t* file) {
+void SaveTypeLibrary(const wchar_t* file) {
     const auto library = NewLibrary({file, L"" PRODUCT_NAME, LIBID_Folvane, kMajorVersion, kMinorVersion});
     VARIANT datum{{{VT_I4, 0, 0, 0, {.lVal = kCustomDatum}}}};
     Check(library->SetDocString(In(Widen(kProjectDescription).c_str())));

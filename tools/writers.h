@@ -25,7 +25,8 @@ Buffer WriteCompoundFile(REFCLSID classId, uint64_t modified, const std::vector<
 
 Buffer WriteServerRegistration(ServerRegistration server);
 
-// OLE Automation writes this one, so it goes straight to a file.
-void WriteTypeLibrary(const wchar_t* file);
+// OLE Automation saves the library to a file, whose bytes then need completing.
+void SaveTypeLibrary(const wchar_t* file);
+Buffer CompleteTypeLibrary(const Buffer& saved);
 
 }  // namespace folvane
