@@ -90,7 +90,7 @@ Status Connect::AttachToMenu() {
     ComPtr<ControlEventSource> source;
     RETURN_IF_FAILED(Call(VBInstance, &HostRoot::HostEvents, &events));
     RETURN_IF_FAILED(Call(events, &EventProvider::ControlEventsFor, ComPtr(AddInMenuItem).Get(), &source));
-    return Self()->putref_MenuHandler(source.Get());
+    return Status::Published(Self()->putref_MenuHandler(source.Get()));
 }
 
 HRESULT Connect::AddinInstance_OnDisconnection(LONG, SAFEARRAY**) {

@@ -66,17 +66,24 @@ STDMETHODIMP Connect::putref_MenuHandler(ControlEventSource* source) {
     const auto alive = Self();
     clickConnection_.reset();
     Keep(MenuHandler, source);
-    const HRESULT code = source ? AttachClickSink(source) : S_OK;
-    if (FAILED(code)) MenuHandler.Reset();
-    return code;
+    if (!source) return S_OK;
+
+    std::unique_ptr<ClickConnection> connection;
+    const Status status = AttachClickSink(source, connection);
+    // The host's code has run meanwhile. If it has put another source, that put stands.
+    if (MenuHandler.Get() == source) {
+        clickConnection_ = std::move(connection);
+        if (Failed(status)) MenuHandler.Reset();
+    }
+    return status.Publish();
 }
 
-HRESULT Connect::AttachClickSink(ControlEventSource* source) {
+Status Connect::AttachClickSink(ControlEventSource* source, std::unique_ptr<ClickConnection>& attached) {
     std::unique_ptr<ClickConnection> connection(
         new ClickConnection(Make<ClickSink<Connect>>(*this, &Connect::MenuHandler_Click)));
     if (!connection) return E_OUTOFMEMORY;
     RETURN_IF_FAILED(connection->Attach(source, __uuidof(ControlEvents)));
-    clickConnection_ = std::move(connection);
+    attached = std::move(connection);
     return S_OK;
 }
 

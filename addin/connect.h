@@ -48,7 +48,7 @@ private:
 
     Status Attach(IDispatch* Application, LONG ConnectMode);
     Status AttachToMenu();
-    HRESULT AttachClickSink(ControlEventSource* source);
+    Status AttachClickSink(ControlEventSource* source, std::unique_ptr<ClickConnection>& attached);
 
     // This object as a client sees it. Holding the result keeps it alive while the host's code runs.
     ComPtr<_Connect> Self() { return this; }

@@ -8,12 +8,15 @@ function(add_guest_dll name)
     # With sections aligned to pages, the loader maps the picture instead of reading it.
     target_link_options(${name} PRIVATE -s -Wl,--gc-sections,--file-alignment=4096,--no-insert-timestamp)
 endfunction()
+
+# Or CMake would add that runtime to a C link after all. The programs get it from the C++ driver.
 set(CMAKE_CXX_IMPLICIT_LINK_LIBRARIES "")
 
 file(GLOB_RECURSE sources CONFIGURE_DEPENDS server/*.cpp addin/*.cpp window/*.cpp platform/*.cpp)
 add_guest_dll(vesk ${sources} server/vesk.def resources/vesk.rc)
 
-target_link_libraries(vesk PRIVATE oleaut32) # ahead of ole32, which has the error functions undocumented
+# Ahead of ole32, so that GetErrorInfo and its kin are imported from their documented home.
+target_link_libraries(vesk PRIVATE oleaut32)
 add_dependencies(vesk stored_data)
 set_source_files_properties(server/root_description.cpp resources/vesk.rc PROPERTIES
     INCLUDE_DIRECTORIES "${stored_data}"

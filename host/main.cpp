@@ -33,7 +33,7 @@ std::vector<std::wstring> ListedAddIns() {
     return progIds;
 }
 
-// Connected for as long as it lives. Like the real host, it keeps only the designer's interface.
+// Connected for as long as it lives. It keeps only the designer's interface, as a host may.
 class ConnectedAddIn {
 public:
     ConnectedAddIn(Host& host, const std::wstring& progId) {
@@ -102,7 +102,7 @@ void Run() {
     std::deque<ConnectedAddIn> addIns;
     for (const std::wstring& progId : ListedAddIns()) addIns.emplace_back(host, progId);
 
-    // Like the real host's loop, this one does nothing for an add-in's windows.
+    // No IsDialogMessage: an add-in's windows must get by without.
     for (MSG message; GetMessageW(&message, nullptr, 0, 0) > 0;) {
         TranslateMessage(&message);
         DispatchMessageW(&message);

@@ -152,6 +152,11 @@ TEST_CASE_FIXTURE(Fixture, "the message is the failure's description") {
         host.onRelease = [](const std::string&) { DescribeFailure(L"later"); };
         expected = L"没有事件";
     }
+    SUBCASE("also that of a source that refuses the sink") {
+        On("Point.Advise", kHasText, [] { DescribeFailure(L"refused"); });
+        host.onRelease = [](const std::string&) { DescribeFailure(L"later"); };
+        expected = L"refused";
+    }
     SUBCASE("its own even if that is empty") {
         On(call, kHasText, [] { DescribeFailure(L""); });
     }

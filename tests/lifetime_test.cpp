@@ -62,6 +62,64 @@ TEST_CASE("the host may disconnect and let go from inside any of its calls") {
     }
 }
 
+TEST_CASE_FIXTURE(Fixture, "a put of MenuHandler from inside another is the one that stands") {
+    auto& outer = host.events.sources.emplace_back(host, nullptr);
+    auto& inner = host.events.sources.emplace_back(host, nullptr);
+    bool nested = false;
+    On("Point.Advise", S_OK, [&] {
+        if (!std::exchange(nested, true)) connect->putref_MenuHandler(&inner);
+    });
+    connect->putref_MenuHandler(&outer);
+    CHECK(HeldSource() == &inner);
+    CHECK(outer.Click() == S_FALSE);
+    CHECK(inner.Click() == S_OK);
+}
+
+// Runs `react` once, from inside the next such message that is sent to the add-in's window.
+class Reaction {
+public:
+    Reaction(UINT message, std::function<void()> react) {
+        message_ = message;
+        react_ = std::move(react);
+    }
+    ~Reaction() { CHECK(!react_); }
+
+private:
+    static LRESULT CALLBACK Watch(int, WPARAM, LPARAM detail) {
+        const auto& sent = *reinterpret_cast<CWPSTRUCT*>(detail);
+        if (react_ && sent.message == message_ && sent.hwnd == AddInWindow())
+            std::exchange(react_, nullptr)();
+        return 0;
+    }
+
+    static inline UINT message_;
+    static inline std::function<void()> react_;
+    folvane::Unique<HHOOK, UnhookWindowsHookEx> hook_{
+        SetWindowsHookExW(WH_CALLWNDPROC, Watch, nullptr, GetCurrentThreadId())};
+};
+
+TEST_CASE_FIXTURE(Fixture, "the host may call in while the window comes or goes") {
+    ConnectIn(1);
+    const auto leave = [&] {
+        Disconnect();
+        Release();
+    };
+    SUBCASE("to disconnect as it is shown") {
+        const Reaction reaction(WM_ACTIVATE, leave);
+        connect->Show();
+    }
+    SUBCASE("to disconnect as it is closed") {
+        connect->Show();
+        const Reaction reaction(WM_DESTROY, leave);
+        SendMessageW(AddInWindow(), WM_CLOSE, 0, 0);
+    }
+    SUBCASE("to show it as it is unloaded") {
+        connect->Show();
+        const Reaction reaction(WM_DESTROY, [&] { connect->Show(); });
+        leave();
+    }
+}
+
 TEST_CASE_FIXTURE(Fixture, "the host may disconnect and let go while OK's box is open") {
     const folvane::Unique<HWND, DestroyWindow> hostWindow(
         CreateWindowW(L"Static", L"Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr,
@@ -102,7 +160,7 @@ TEST_CASE("a loaded window keeps the DLL in the process until it is unloaded") {
     REQUIRE(loaded());
     connect->Show();
     {
-        const Dll dll;
+        const Dll dll;  // whoever calls into a DLL has it loaded
         As<DesignerEvents>(connect)->OnDisconnection(0, nullptr);
     }
     CHECK(!loaded());

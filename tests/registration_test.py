@@ -41,6 +41,7 @@ class Registration(unittest.TestCase):
         self.dll = windows_path(Path(shutil.copy("vesk.dll", self.folder)))
         run("regsvr32", "/s", "/u", self.dll)
         self.addCleanup(run, "regsvr32", "/s", "/u", self.dll)
+        run("reg", "add", ADD_INS, "/f")
 
     def registry(self):
         """Every key and value that registration could touch, as (key, line of a .reg file)."""

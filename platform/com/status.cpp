@@ -7,16 +7,35 @@
 namespace folvane {
 
 Status Status::OfCall(HRESULT code, IUnknown& callee, REFIID calledInterface) {
-    Status status(code);
-    if (SUCCEEDED(code)) return status;
-
     // The error object comes first: even asking the callee whether it is its own could replace it.
-    ComPtr<IErrorInfo> error;
+    Status status = Published(code);
+    if (!status.description_) return status;
+
     ComPtr<ISupportErrorInfo> support;
+    const bool own = SUCCEEDED(Query(&callee, support)) && support &&
+                     support->InterfaceSupportsErrorInfo(calledInterface) == S_OK;
+    if (!own) status.description_.reset();
+    return status;
+}
+
+HRESULT Status::Publish() const {
+    if (SUCCEEDED(code_)) return code_;
+    ComPtr<ICreateErrorInfo> draft;
+    ComPtr<IErrorInfo> error;
+    if (description_ && SUCCEEDED(CreateErrorInfo(&draft)) &&
+        SUCCEEDED(draft->SetDescription(description_->Get()))) {
+        IgnoreFailure(Query(draft.Get(), error));
+    }
+    SetErrorInfo(0, error.Get());
+    return code_;
+}
+
+Status Status::Published(HRESULT code) {
+    Status status(code);
+    ComPtr<IErrorInfo> error;
     Bstr description;
-    if (GetErrorInfo(0, &error) == S_OK && SUCCEEDED(error->GetDescription(description.Address())) &&
-        SUCCEEDED(Query(&callee, support)) && support &&
-        support->InterfaceSupportsErrorInfo(calledInterface) == S_OK) {
+    if (FAILED(code) && GetErrorInfo(0, &error) == S_OK &&
+        SUCCEEDED(error->GetDescription(description.Address()))) {
         status.description_ = std::move(description);
     }
     return status;

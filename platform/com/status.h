@@ -17,6 +17,11 @@ public:
     // The outcome of a call that has just returned. Any later call may replace the thread's error object.
     static Status OfCall(HRESULT code, IUnknown& callee, REFIID calledInterface);
 
+    // For a failure that leaves as an HRESULT: Publish makes its description the thread's error object, and
+    // a caller that knows this has been done takes it back with Published.
+    HRESULT Publish() const;
+    static Status Published(HRESULT code);
+
     HRESULT Code() const { return code_; }
     const std::optional<Bstr>& OwnDescription() const { return description_; }
 

@@ -18,14 +18,13 @@ public:
         if (point_) point_->Unadvise(cookie_);
     }
 
-    HRESULT Attach(IUnknown* source, REFIID events) {
+    Status Attach(IUnknown* source, REFIID events) {
         if (!sink_.Get()) return E_OUTOFMEMORY;
         ComPtr<IConnectionPointContainer> container;
         ComPtr<IConnectionPoint> point;
         RETURN_IF_FAILED(Query(source, container));
-        RETURN_IF_FAILED(
-            Call(container, &IConnectionPointContainer::FindConnectionPoint, events, &point).Code());
-        RETURN_IF_FAILED(Call(point, &IConnectionPoint::Advise, sink_.Get(), &cookie_).Code());
+        RETURN_IF_FAILED(Call(container, &IConnectionPointContainer::FindConnectionPoint, events, &point));
+        RETURN_IF_FAILED(Call(point, &IConnectionPoint::Advise, sink_.Get(), &cookie_));
         point_ = point;
         return S_OK;
     }

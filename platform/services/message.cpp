@@ -5,10 +5,10 @@
 
 namespace folvane {
 
-HRESULT ShowMessage(HWND owner, const VARIANT& prompt, LONG style, const VARIANT& title,
+HRESULT ShowMessage(HWND owner, const VARIANT& prompt, LONG style, const VARIANT& /*title*/,
                     const VARIANT& /*helpFile*/, const VARIANT& /*context*/) {
     Bstr caption;
-    RETURN_IF_FAILED(title.vt == VT_BSTR ? caption.Assign({TextIn(title)}) : ApplicationTitle(caption));
+    RETURN_IF_FAILED(ApplicationTitle(caption));
     return MessageBoxW(owner, TextIn(prompt), caption.Get(), style) != 0 ? S_OK : LastWindowsError();
 }
 

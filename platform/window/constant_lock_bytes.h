@@ -17,7 +17,7 @@ public:
     STDMETHODIMP ReadAt(ULARGE_INTEGER offset, void* buffer, ULONG wanted, ULONG* read) override {
         const Bytes rest = bytes_.subspan(std::min<ULONGLONG>(offset.QuadPart, bytes_.size()));
         const ULONG size = std::min<ULONG>(wanted, rest.size());
-        std::memcpy(buffer, rest.data(), size);
+        std::copy_n(rest.data(), size, static_cast<uint8_t*>(buffer));
         if (read) *read = size;
         return S_OK;
     }

@@ -11,8 +11,7 @@ LRESULT CALLBACK DialogKeysProcedure(HWND control, UINT message, WPARAM key, LPA
     if (message == WM_KEYDOWN && key == VK_TAB) {
         const HWND frame = GetParent(control);
         SendMessageW(frame, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-        SetFocus(GetNextDlgTabItem(frame, control, GetKeyState(VK_SHIFT) < 0));
-        return 0;
+        return SendMessageW(frame, WM_NEXTDLGCTL, GetKeyState(VK_SHIFT) < 0, FALSE);
     }
     if (message == WM_KEYDOWN && key == VK_RETURN) return SendMessageW(control, BM_CLICK, 0, 0);
 

@@ -20,7 +20,8 @@ HRESULT Form::Hide() {
 }
 
 HRESULT Form::Unload() {
-    // Taken out first: should the host show the window again meanwhile, that one gets its own.
+    // Not the last reference: a caller that may still call us has the DLL loaded through COM.
+    // It is taken out first: should the host show the window again meanwhile, that one gets its own.
     const ModuleReference module = std::move(module_);
     window_.reset();
     return S_OK;

@@ -44,8 +44,16 @@ begin() {
     exec 9>"$build/lock"
     flock --nonblock 9 || fail "another script is using $build"
     scratch=$(mktemp -d)
-    trap 'stop_wine; stop_display; rm -rf "$scratch"' EXIT
+    trap finish EXIT
     trap 'exit 130' INT TERM HUP
+}
+
+finish() {
+    trap - EXIT
+    stop_wine
+    stop_display
+    rm -rf "$scratch"
+    exec 9>&-
 }
 
 # build_targets TARGET...: needs Wine running, since the stored data is written by Windows programs.

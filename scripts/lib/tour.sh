@@ -51,6 +51,7 @@ choose_entry() {
     before=$(visible_windows)
     click "$host" 25 8
     saw 'the "Add-Ins" menu opened' more_windows_than "$before"
+    none_titled Folvane || fail "the window was there before it was chosen"
     click "$host" 40 28
     saw 'choosing "Folvane" showed the window' active_is Folvane 1
     window=$active
@@ -71,7 +72,7 @@ take_tour() {
     click "$window" 264 28
     saw "OK showed the message" active_is Folvane 2
     # The box opens over the window. Move it down, so that the screenshot has both.
-    xdotool windowmove --sync "$active" 400 490 sleep 1
+    xdotool windowmove --sync "$active" 405 505 sleep 1
     import -silent -window root -crop 700x480+162+135 +repage -strip "$screenshot"
     echo "    saved $screenshot"
     xdotool key Return
@@ -83,7 +84,7 @@ take_tour() {
     saw 'the setting is "0"' setting_is 0
 
     start_host
-    saw "the host started again, without the window" active_is 'Stand-in host' 1
+    saw "the host started again" active_is 'Stand-in host' 1
     host=$active
     choose_entry
     close_host
