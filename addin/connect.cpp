@@ -62,20 +62,38 @@ STDMETHODIMP Connect::put_FormDisplayed(VARIANT_BOOL value) {
     return S_OK;
 }
 
+// Any call that a put makes, even AddRef or Release, may come back with another put. So the field is the
+// latest put's to write, and the sink is the outermost put's to move: a source that takes one sink could
+// not take an inner put's while the outer one is still attaching or detaching its own.
 STDMETHODIMP Connect::putref_MenuHandler(ControlEventSource* source) {
     const auto alive = Self();
-    clickConnection_.reset();
-    Keep(MenuHandler, source);
-    if (!source) return S_OK;
+    const ULONG put = ++latestPut_;
+    const bool outermost = !std::exchange(movingSink_, true);
+    if (outermost) clickConnection_.reset();
+    StoreMenuHandler(put, source);
+    return outermost ? FinishMovingSink().Publish() : S_OK;
+}
 
-    std::unique_ptr<ClickConnection> connection;
-    const Status status = AttachClickSink(source, connection);
-    // The host's code has run meanwhile. If it has put another source, that put stands.
-    if (MenuHandler.Get() == source) {
-        clickConnection_ = std::move(connection);
-        if (Failed(status)) MenuHandler.Reset();
+void Connect::StoreMenuHandler(ULONG put, ComPtr<ControlEventSource> source) {
+    if (put == latestPut_) MenuHandler.Swap(source);
+}
+
+// Follows the field until the sink is on what it holds. A source that refuses the sink leaves the field.
+Status Connect::FinishMovingSink() {
+    Status status = S_OK;
+    ComPtr<ControlEventSource> source;
+    while (source.Get() != MenuHandler.Get()) {
+        clickConnection_.reset();
+        const ULONG put = latestPut_;
+        source = MenuHandler;
+        status = source ? AttachClickSink(source.Get(), clickConnection_) : S_OK;
+        if (Failed(status)) {
+            StoreMenuHandler(put, nullptr);
+            source.Reset();
+        }
     }
-    return status.Publish();
+    movingSink_ = false;  // before `source` is released, since a put from there has to move the sink itself
+    return status;
 }
 
 Status Connect::AttachClickSink(ControlEventSource* source, std::unique_ptr<ClickConnection>& attached) {

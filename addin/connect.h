@@ -48,6 +48,8 @@ private:
 
     Status Attach(IDispatch* Application, LONG ConnectMode);
     Status AttachToMenu();
+    void StoreMenuHandler(ULONG put, ComPtr<ControlEventSource> source);
+    Status FinishMovingSink();
     Status AttachClickSink(ControlEventSource* source, std::unique_ptr<ClickConnection>& attached);
 
     // This object as a client sees it. Holding the result keeps it alive while the host's code runs.
@@ -66,6 +68,8 @@ private:
     ComPtr<ControlEventSource> MenuHandler;
 
     std::unique_ptr<ClickConnection> clickConnection_;
+    ULONG latestPut_ = 0;      // the puts of MenuHandler are numbered as they begin
+    bool movingSink_ = false;  // one of them is under way
     DesignerInstance AddinInstance{*this};
     OwnedSink<DesignerSink<Connect>> designerSink_;
 };

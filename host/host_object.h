@@ -27,6 +27,8 @@ struct Journal {
     std::function<HRESULT(const std::string& call)> intercept;
     // Told when an object's last outside reference goes.
     std::function<void(const std::string& object)> onRelease;
+    // Told of every AddRef and Release.
+    std::function<void()> onCount;
     bool supportsErrorInfo = true;
 };
 
@@ -46,9 +48,14 @@ public:
         *result = nullptr;
         return iid == IID_ISupportErrorInfo ? query() : Serve("QueryInterface", query);
     }
-    STDMETHODIMP_(ULONG) AddRef() override { return ++references; }
+    STDMETHODIMP_(ULONG) AddRef() override {
+        ++references;
+        if (journal_.onCount) journal_.onCount();
+        return references;
+    }
     STDMETHODIMP_(ULONG) Release() override {
         if (--references == 0 && journal_.onRelease) journal_.onRelease(name);
+        if (journal_.onCount) journal_.onCount();
         return references;
     }
     STDMETHODIMP InterfaceSupportsErrorInfo(REFIID) override {

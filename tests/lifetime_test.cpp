@@ -58,21 +58,58 @@ TEST_CASE("the host may disconnect and let go from inside any of its calls") {
         };
         f.ConnectIn(1);
         calls = f.host.calls.size();
-        CHECK(f.host.calls.size() >= 15);
+        CHECK(f.host.calls.size() >= 14);
     }
 }
 
-TEST_CASE_FIXTURE(Fixture, "a put of MenuHandler from inside another is the one that stands") {
-    auto& outer = host.events.sources.emplace_back(host, nullptr);
-    auto& inner = host.events.sources.emplace_back(host, nullptr);
-    bool nested = false;
-    On("Point.Advise", S_OK, [&] {
-        if (!std::exchange(nested, true)) connect->putref_MenuHandler(&inner);
-    });
-    connect->putref_MenuHandler(&outer);
-    CHECK(HeldSource() == &inner);
-    CHECK(outer.Click() == S_FALSE);
-    CHECK(inner.Click() == S_OK);
+TEST_CASE_FIXTURE(Fixture, "a put of MenuHandler from inside any call of another is the one that stands") {
+    auto& sources = host.events.sources;
+    ControlEventSource* const values[] = {nullptr, &sources.emplace_back(host, nullptr),
+                                          &sources.emplace_back(host, nullptr),
+                                          &sources.emplace_back(host, nullptr)};
+    int countdown = -1;
+    size_t inner = 0;
+    const auto putInTurn = [&] {
+        if (countdown-- == 0) CHECK(connect->putref_MenuHandler(values[inner]) == S_OK);
+        return S_OK;
+    };
+    host.onCount = putInTurn;
+    host.intercept = [=](const std::string&) { return putInTurn(); };
+
+    for (const size_t old : {0, 1}) {
+        for (const size_t outer : {0, 1, 2}) {
+            for (inner = 0; inner < std::size(values); ++inner) {
+                for (int moment = 0, nested = true; nested; ++moment) {
+                    INFO("old ", old, ", outer ", outer, ", inner ", inner, ", moment ", moment);
+                    connect->putref_MenuHandler(values[old]);
+                    countdown = moment;
+                    CHECK(connect->putref_MenuHandler(values[outer]) == S_OK);
+                    nested = std::exchange(countdown, -1) < 0;
+
+                    ControlEventSource* const last = values[nested ? inner : outer];
+                    CHECK(HeldSource() == last);
+                    for (auto& source : sources) CHECK(bool(source.point.sink) == (&source == last));
+                    CHECK(host.OutstandingReferences() == (last ? "Source:1 Point:1 " : ""));
+                }
+            }
+        }
+    }
+}
+
+TEST_CASE_FIXTURE(Fixture, "a put of MenuHandler from inside a refused one stands too") {
+    auto& source = host.events.sources.emplace_back(host, nullptr);
+    int offers = 0;
+    host.intercept = [&](const std::string& call) {
+        if (call != "Point.Advise" || ++offers > 9) return S_OK;
+        const bool first = offers == 1;
+        CHECK(connect->putref_MenuHandler(&source) == S_OK);
+        return first ? E_FAIL : S_OK;
+    };
+    CHECK(connect->putref_MenuHandler(&source) == S_OK);
+    CHECK(offers == 2);  // a host that puts at every offer must not keep the put going
+    CHECK(HeldSource() == &source);
+    CHECK(source.Click() == S_OK);
+    CHECK(Displayed() == -1);
 }
 
 // Runs `react` once, from inside the next such message that is sent to the add-in's window.

@@ -49,6 +49,7 @@ Fixture::Fixture() : connect(dll.Create<_Connect>()), designer(As<DesignerEvents
 
 Fixture::~Fixture() {
     host.onRelease = nullptr;
+    host.onCount = nullptr;
     host.intercept = nullptr;
     if (designer) Disconnect();
     Release();
