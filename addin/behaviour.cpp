@@ -43,7 +43,7 @@ STDMETHODIMP Connect::AddToAddInCommandBar(BSTR* sCaption, MenuEntryControl** en
     if (entry) *entry = nullptr;
     if (!sCaption || !entry) return E_POINTER;
     ComPtr<MenuEntryControl> added;
-    return Failed(AddMenuEntry(VBInstance, *sCaption, added)) ? S_OK : HandOut(added, entry);
+    return Failed(AddMenuEntry(VBInstance, sCaption, added)) ? S_OK : HandOut(added, entry);
 }
 
 HRESULT Connect::MenuHandler_Click(IDispatch*, VARIANT_BOOL*, VARIANT_BOOL*) {

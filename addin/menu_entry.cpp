@@ -20,18 +20,18 @@ HRESULT AddControl(IDispatch* bar, ComPtr<MenuEntryControl>& control) {
     Variant controls, added;
     ComPtr<IDispatch> collection;
     RETURN_IF_FAILED(CallByName(bar, L"Controls", nullptr, controls));
-    RETURN_IF_FAILED(controls.AsObject(collection));
+    RETURN_IF_FAILED(controls.AsDispatch(collection));
     RETURN_IF_FAILED(CallByName(collection.Get(), L"Add", &one, added));
     return added.AsObject(control);
 }
 
 }  // namespace
 
-Status AddMenuEntry(ComPtr<HostRoot> root, BSTR caption, ComPtr<MenuEntryControl>& entry) {
+Status AddMenuEntry(ComPtr<HostRoot> root, const BSTR* caption, ComPtr<MenuEntryControl>& entry) {
     ComPtr<IDispatch> bar;
     RETURN_IF_FAILED(FindAddInsBar(root, bar));
     RETURN_IF_FAILED(AddControl(bar.Get(), entry));
-    return Call(entry, &MenuEntryControl::EntryCaption, caption);
+    return Call(entry, &MenuEntryControl::EntryCaption, *caption);
 }
 
 }  // namespace folvane

@@ -6,6 +6,7 @@
 namespace folvane {
 
 // Puts one more entry on the host's "Add-Ins" bar. After a failure the entry may be there all the same.
-Status AddMenuEntry(ComPtr<HostRoot> root, BSTR caption, ComPtr<MenuEntryControl>& entry);
+// The caption is read last, since its owner may replace it during any of the host's calls.
+Status AddMenuEntry(ComPtr<HostRoot> root, const BSTR* caption, ComPtr<MenuEntryControl>& entry);
 
 }  // namespace folvane

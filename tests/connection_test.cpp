@@ -37,10 +37,10 @@ TEST_CASE("what a connection does in each mode") {
 TEST_CASE_FIXTURE(Fixture, "the host is called in order, and choosing the entry shows the window") {
     ConnectIn(0);
     CHECK(host.calls == Calls{"Root.QueryInterface", "Root.HostCommandBars", "Bars.BarByName",
-                              "Bar.GetIDsOfNames", "Bar.Invoke", "Controls.QueryInterface",
-                              "Controls.GetIDsOfNames", "Controls.Invoke", "Entry.QueryInterface",
-                              "Entry.EntryCaption", "Root.HostEvents", "Events.ControlEventsFor",
-                              "Source.QueryInterface", "Source.FindConnectionPoint", "Point.Advise"});
+                              "Bar.GetIDsOfNames", "Bar.Invoke", "Controls.GetIDsOfNames", "Controls.Invoke",
+                              "Entry.QueryInterface", "Entry.EntryCaption", "Root.HostEvents",
+                              "Events.ControlEventsFor", "Source.QueryInterface",
+                              "Source.FindConnectionPoint", "Point.Advise"});
     CHECK(host.OutstandingReferences() == "Root:1 Entry:1 Source:1 Point:1 ");
     host.Choose(host.bars.entries.at(0));
     CHECK(AddInVisible());
@@ -82,7 +82,6 @@ TEST_CASE("with each of the host's calls failing or giving nothing in turn") {
         {"Bars.BarByName", E_FAIL, "Root:1 ", 0},
         {"Bar.GetIDsOfNames", E_FAIL, "Root:1 ", 0},
         {"Bar.Invoke", E_FAIL, "Root:1 ", 0},
-        {"Controls.QueryInterface", E_FAIL, "Root:1 ", 0},
         {"Controls.GetIDsOfNames", E_FAIL, "Root:1 ", 0},
         {"Controls.Invoke", E_FAIL, "Root:1 ", 0},
         {"Entry.QueryInterface", E_FAIL, "Root:1 ", 1},

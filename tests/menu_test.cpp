@@ -27,6 +27,35 @@ TEST_CASE_FIXTURE(Menu, "each call adds an entry, and the caller holds the only 
     CHECK(host.OutstandingReferences() == "Root:1 Entry:1 Entry:1 Entry:1 ");
 }
 
+TEST_CASE_FIXTURE(Menu, "the caption is read only when the entry is there to take it") {
+    const auto early = Text(L"early"), late = Text(L"late");
+    BSTR caption = early.get();
+    On("Entry.QueryInterface", S_OK, [&] { caption = late.get(); });
+    SUBCASE("through the table of operations") {
+        ComPtr<MenuEntryControl> entry;
+        CHECK(connect->AddToAddInCommandBar(&caption, &entry) == S_OK);
+    }
+    SUBCASE("through dispatch") {
+        CHECK(Invoke(connect.Get(), 0x60030006, DISPATCH_METHOD, {Argument(VT_BYREF | VT_BSTR, &caption)}) ==
+              S_OK);
+    }
+    CHECK(host.bars.Captions() == Texts{L"late"});
+    CHECK(caption == late.get());
+}
+
+TEST_CASE("what Controls gives is asked for IDispatch only if it comes as IUnknown") {
+    for (const VARTYPE type : {VT_DISPATCH, VT_UNKNOWN}) {
+        CAPTURE(type);
+        Menu menu;
+        menu.host.bars.bar.answerInstead = [&](VARIANT& result) {
+            result.vt = type;
+            host::Give(&menu.host.bars.controls, &result.pdispVal);
+        };
+        CHECK(menu.Add().Get() != nullptr);
+        CHECK(std::ranges::count(menu.host.calls, "Controls.QueryInterface") == (type == VT_UNKNOWN));
+    }
+}
+
 TEST_CASE("a call that fails or gives nothing ends it, and what was added stays") {
     const struct {
         std::string call;
@@ -35,9 +64,8 @@ TEST_CASE("a call that fails or gives nothing ends it, and what was added stays"
     } steps[] = {
         {"Root.HostCommandBars", true, 0},    {"Bars.BarByName", true, 0},
         {"Bar.GetIDsOfNames", false, 0},      {"Bar.Invoke", true, 0},
-        {"Controls.QueryInterface", true, 0}, {"Controls.GetIDsOfNames", false, 0},
-        {"Controls.Invoke", true, 0},         {"Entry.QueryInterface", true, 1},
-        {"Entry.EntryCaption", false, 1},
+        {"Controls.GetIDsOfNames", false, 0}, {"Controls.Invoke", true, 0},
+        {"Entry.QueryInterface", true, 1},    {"Entry.EntryCaption", false, 1},
     };
     for (const auto& [call, givesAnObject, entriesLeft] : steps) {
         for (const HRESULT outcome : {E_FAIL, host::kGiveNothing}) {

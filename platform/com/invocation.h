@@ -29,7 +29,7 @@ struct Invocation {
         return SUCCEEDED(argument.AsObject(value)) ? S_OK : Blame(position, DISP_E_TYPEMISMATCH);
     }
 
-    // An argument that nothing depends on: itself if it has exactly this type, else zero or null.
+    // An argument as it was passed: itself if it has exactly this type, else zero or null.
     template <class Value>
     Value Peek(UINT position, VARTYPE type) const {
         Value value{};

@@ -32,10 +32,15 @@ struct Parameter<VARIANT_BOOL> : Input<VARIANT_BOOL> {
     VARIANT_BOOL Pass() { return value; }
 };
 
-// A copy is passed and none comes back, so this serves only an operation that leaves the text as it is.
+// A text passed by reference stays the caller's own. Of anything else a copy is passed, and none comes back.
 template <>
 struct Parameter<BSTR*> : Input<Bstr> {
-    BSTR* Pass() { return value.Address(); }
+    HRESULT Before(const Invocation& call, UINT position) {
+        reference = call.Peek<BSTR*>(position, VT_BYREF | VT_BSTR);
+        return reference ? S_OK : Input::Before(call, position);
+    }
+    BSTR* Pass() { return reference ? reference : value.Address(); }
+    BSTR* reference = nullptr;
 };
 
 template <class Interface>

@@ -46,6 +46,11 @@ public:
         return value_.punkVal ? Query(value_.punkVal, result) : S_OK;
     }
 
+    // The same, but an IDispatch is taken as it is: asked again, an object may answer with another.
+    HRESULT AsDispatch(ComPtr<IDispatch>& result) const {
+        return value_.vt == VT_DISPATCH ? Keep(result, value_.pdispVal) : AsObject(result);
+    }
+
 private:
     VARIANT value_{};
 };
