@@ -76,6 +76,48 @@ TEST_CASE("any step of registering or unregistering that fails gives a failure s
     }
 }
 
+// The tests' registry has one view, so a key of the user's stands in for the classes of the other.
+TEST_CASE("unregistering removes the interface's key from the 64-bit view too") {
+    const std::wstring view = L"Software\\Folvane test view", folder = view + L"\\Interface";
+    const std::wstring ours = folder + L"\\{A2DE2CD5-4CA5-4640-B80F-9770B9DBE8B1}",
+                       other = folder + L"\\Other";
+    const auto exists = [](const std::wstring& key) {
+        return RegGetValueW(HKEY_CURRENT_USER, key.c_str(), nullptr, RRF_RT_ANY, nullptr, nullptr, nullptr) ==
+               0;
+    };
+    for (const std::wstring& key : {ours, ours + L"\\TypeLib", other})
+        REQUIRE(RegSetKeyValueW(HKEY_CURRENT_USER, key.c_str(), nullptr, REG_SZ, L"", sizeof L"") == 0);
+
+    const Dll dll;
+    REGSAM denied = 0;
+    INTERCEPT(
+        RegOpenKeyExW, [&](HKEY parent, LPCWSTR path, DWORD options, REGSAM access, HKEY* key) -> LSTATUS {
+            if (parent != HKEY_CLASSES_ROOT || !(access & KEY_WOW64_64KEY))
+                return RegOpenKeyExW(parent, path, options, access, key);
+            if (access & denied) return ERROR_ACCESS_DENIED;
+            return RegOpenKeyExW(HKEY_CURRENT_USER, (view + L"\\" + path).c_str(), options, access, key);
+        });
+
+    const struct {
+        REGSAM denied;
+        HRESULT outcome;
+        bool left;
+    } steps[] = {
+        {KEY_QUERY_VALUE, E_ACCESSDENIED, true},
+        {DELETE, E_ACCESSDENIED, true},
+        {0, S_OK, false},
+        {DELETE, S_OK, false},  // with nothing left to remove, it takes no right to
+    };
+    for (const auto& step : steps) {
+        denied = step.denied;
+        CAPTURE(denied);
+        CHECK(dll.Export("DllUnregisterServer") == step.outcome);
+        CHECK(exists(ours) == step.left);
+        CHECK(exists(other));
+    }
+    RegDeleteTreeW(HKEY_CURRENT_USER, view.c_str());
+}
+
 TEST_CASE_FIXTURE(Fixture, "Connect offers its type description while the library is registered") {
     UINT count = 9;
     ComPtr<ITypeInfo> type;

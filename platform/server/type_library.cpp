@@ -40,7 +40,7 @@ HRESULT UnregisterTypeLibrary(const ServerRegistration& server) {
         for (const auto& iid : {publicClass.defaultInterface, publicClass.eventsInterface}) {
             if (iid)
                 RETURN_IF_FAILED(
-                    DeleteRegistryTree(HKEY_CLASSES_ROOT, {L"Interface\\", GuidText(*iid).text}));
+                    DeleteRegistryTreeInBothViews(HKEY_CLASSES_ROOT, L"Interface", GuidText(*iid).text));
         }
     }
     Bstr key;

@@ -12,11 +12,11 @@ HRESULT Outcome(LSTATUS error) {
 
 }  // namespace
 
-HRESULT RegistryKey::OpenToRead(HKEY parent, TextPieces path) {
+HRESULT RegistryKey::Open(HKEY parent, TextPieces path, REGSAM access) {
     Bstr joined;
     HKEY key = nullptr;
     RETURN_IF_FAILED(joined.Assign(path));
-    RETURN_IF_FAILED(Outcome(RegOpenKeyExW(parent, joined.Get(), 0, KEY_QUERY_VALUE, &key)));
+    RETURN_IF_FAILED(Outcome(RegOpenKeyExW(parent, joined.Get(), 0, access, &key)));
     key_.reset(key);
     return S_OK;
 }
@@ -85,6 +85,20 @@ HRESULT DeleteRegistryKeyIfChildless(HKEY parent, TextPieces path) {
     DWORD children = 0;
     RETURN_IF_FAILED(key.CountKeysBelow(children));
     return children > 0 ? S_OK : DeleteRegistryTree(parent, path);
+}
+
+// Only a key opened in the 64-bit view leads RegDeleteTreeW there. 32-bit Windows ignores the flag.
+HRESULT DeleteRegistryTreeInBothViews(HKEY parent, std::wstring_view path, std::wstring_view name) {
+    constexpr REGSAM kToDeleteBelow = DELETE | KEY_ENUMERATE_SUB_KEYS | KEY_QUERY_VALUE | KEY_SET_VALUE;
+    RegistryKey key;
+    // Looks first, so that a key that is not there takes no right to delete.
+    const HRESULT code = key.Open(parent, {path, L"\\", name}, KEY_QUERY_VALUE | KEY_WOW64_64KEY);
+    if (code != kNotInRegistry) {
+        RETURN_IF_FAILED(code);
+        RETURN_IF_FAILED(key.Open(parent, {path}, kToDeleteBelow | KEY_WOW64_64KEY));
+        RETURN_IF_FAILED(DeleteRegistryTree(key.Get(), {name}));
+    }
+    return DeleteRegistryTree(parent, {path, L"\\", name});
 }
 
 }  // namespace folvane

@@ -11,9 +11,11 @@ inline constexpr HRESULT kNotAText = __HRESULT_FROM_WIN32(ERROR_UNSUPPORTED_TYPE
 // An open registry key. A null value name stands for the key's default value.
 class RegistryKey {
 public:
-    HRESULT OpenToRead(HKEY parent, TextPieces path);
+    HRESULT Open(HKEY parent, TextPieces path, REGSAM access);
+    HRESULT OpenToRead(HKEY parent, TextPieces path) { return Open(parent, path, KEY_QUERY_VALUE); }
     HRESULT Create(HKEY parent, TextPieces path);
 
+    HKEY Get() const { return key_.get(); }
     HRESULT CountKeysBelow(DWORD& count) const;
 
     // Fails with kNotAText if the value is anything but a plain text.
@@ -31,5 +33,8 @@ HRESULT WriteRegistryText(HKEY parent, TextPieces path, const wchar_t* name, con
 // Each succeeds when there is no such key. The second leaves a key alone that has keys below it.
 HRESULT DeleteRegistryTree(HKEY parent, TextPieces path);
 HRESULT DeleteRegistryKeyIfChildless(HKEY parent, TextPieces path);
+
+// DeleteRegistryTree for the key `name` below `path`, in both of the views that 64-bit Windows has.
+HRESULT DeleteRegistryTreeInBothViews(HKEY parent, std::wstring_view path, std::wstring_view name);
 
 }  // namespace folvane
