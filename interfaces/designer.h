@@ -1,4 +1,5 @@
 // The add-in designer, through which the host tells an add-in of its connection and disconnection.
+// The library AddInDesignerObjects (MSADDNDR.DLL, version 1.0) declares it and its event interface.
 #pragma once
 
 #include "interfaces/guid.h"
