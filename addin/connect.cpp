@@ -86,7 +86,7 @@ Status Connect::FinishMovingSink() {
         clickConnection_.reset();
         const ULONG put = latestPut_;
         source = MenuHandler;
-        status = source ? AttachClickSink(source.Get(), clickConnection_) : S_OK;
+        status = source ? AttachClickSink(source.Get()) : S_OK;
         if (Failed(status)) {
             StoreMenuHandler(put, nullptr);
             source.Reset();
@@ -96,12 +96,12 @@ Status Connect::FinishMovingSink() {
     return status;
 }
 
-Status Connect::AttachClickSink(ControlEventSource* source, std::unique_ptr<ClickConnection>& attached) {
+Status Connect::AttachClickSink(ControlEventSource* source) {
     std::unique_ptr<ClickConnection> connection(
         new ClickConnection(Make<ClickSink<Connect>>(*this, &Connect::MenuHandler_Click)));
     if (!connection) return E_OUTOFMEMORY;
     RETURN_IF_FAILED(connection->Attach(source, __uuidof(ControlEvents)));
-    attached = std::move(connection);
+    clickConnection_ = std::move(connection);
     return S_OK;
 }
 

@@ -50,7 +50,7 @@ private:
     Status AttachToMenu();
     void StoreMenuHandler(ULONG put, ComPtr<ControlEventSource> source);
     Status FinishMovingSink();
-    Status AttachClickSink(ControlEventSource* source, std::unique_ptr<ClickConnection>& attached);
+    Status AttachClickSink(ControlEventSource* source);
 
     // This object as a client sees it. Holding the result keeps it alive while the host's code runs.
     ComPtr<_Connect> Self() { return this; }

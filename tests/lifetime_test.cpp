@@ -106,7 +106,7 @@ TEST_CASE_FIXTURE(Fixture, "a put of MenuHandler from inside a refused one stand
         return first ? E_FAIL : S_OK;
     };
     CHECK(connect->putref_MenuHandler(&source) == S_OK);
-    CHECK(offers == 2);  // a host that puts at every offer must not keep the put going
+    CHECK(offers == 2);  // a put of the source that is taking the sink makes no further offer
     CHECK(HeldSource() == &source);
     CHECK(source.Click() == S_OK);
     CHECK(Displayed() == -1);
